@@ -9,7 +9,7 @@ packages=(
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-templates
     qml6-module-qtqml-workerscript qml6-module-qttest
     # End-to-end run on a real X server, its screenshots, and the Windows resource check
-    xvfb xauth xdotool imagemagick binutils-mingw-w64-x86-64
+    xvfb xauth xdotool imagemagick python3-xlib binutils-mingw-w64-x86-64
 )
 
 missing=()

@@ -137,11 +137,12 @@ while ((SECONDS < deadline)); do
     sleep 0.1
 done
 [[ -n $wid ]] || fail "no window titled '$german_title' appeared within 10 s"
-step "window $wid: '$(xdotool getwindowname "$wid")'"
+step "window $wid: '$(timeout 5 xdotool getwindowname "$wid")'"
 
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-[[ $WIDTH == "$width" && $HEIGHT == "$height" ]] ||
-    fail "the window opened at ${WIDTH}x${HEIGHT}, not ${width}x${height}; the click positions would miss"
+geometry=$(timeout 5 xdotool getwindowgeometry --shell "$wid") || fail "could not read the window's size"
+opened_at="$(sed -n 's/^WIDTH=//p' <<<"$geometry")x$(sed -n 's/^HEIGHT=//p' <<<"$geometry")"
+[[ $opened_at == "${width}x${height}" ]] ||
+    fail "the window opened at $opened_at, not ${width}x${height}; the click positions would miss"
 
 # Until its first frame the window is black; the modal disclaimer then greys out the rest.
 wait_level 10 "${backdrop[@]}" -gt 100 || fail "the window showed no dimmed backdrop of the disclaimer within 10 s"
@@ -186,7 +187,7 @@ click "${english_entry[@]}"
 title=
 deadline=$((SECONDS + 5))
 while ((SECONDS < deadline)); do
-    title=$(xdotool getwindowname "$wid" 2>/dev/null || true)
+    title=$(timeout 5 xdotool getwindowname "$wid" 2>/dev/null || true)
     [[ $title == "$english_title" ]] && break
     sleep 0.1
 done

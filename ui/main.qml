@@ -124,7 +124,8 @@ ApplicationWindow {
                 text: qsTr("Thread Gears")
             }
             TabButton {
-                text: qsTr("Speeds & Feeds")
+                // A lone "&" would be taken for a keyboard mnemonic and vanish from the tab.
+                text: qsTr("Speeds & Feeds").replace("&", "&&")
             }
             TabButton {
                 text: qsTr("Drilling")
