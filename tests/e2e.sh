@@ -104,8 +104,8 @@ wait_level() {
     local deadline=$((SECONDS + seconds))
     while :; do
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended unexpectedly"
-        value=$(pixel_level "$x" "$y")
-        test "$value" "$op" "$level" && return 0
+        value=$(pixel_level "$x" "$y") || value=
+        [[ $value =~ ^[0-9]+$ ]] && test "$value" "$op" "$level" && return 0
         ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
