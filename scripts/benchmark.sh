@@ -100,35 +100,22 @@ floor=$PWD/$floor_dir/build/benchmarkFloor
 
 # --- X server ------------------------------------------------------------------------
 tmp=$(mktemp -d)
-xvfb_pid=
 child_pid=
+# shellcheck source=xvfb.sh
+source scripts/xvfb.sh
 
 cleanup() {
     if [[ -n $child_pid ]] && kill -0 "$child_pid" 2>/dev/null; then
         kill -KILL "$child_pid" 2>/dev/null || true
     fi
-    if [[ -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill -TERM "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Xvfb picks a free display itself and reports it once it takes clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-deadline=$((SECONDS + 5))
-while ((SECONDS < deadline)) && [[ $(wc -l <"$tmp/display") -lt 1 ]]; do
-    sleep 0.1
-done
-display=$(head -n1 "$tmp/display")
-[[ $display =~ ^[0-9]+$ ]] || { echo "benchmark: Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2; exit 1; }
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_LOGGING_RULES QT_MESSAGE_PATTERN
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb "$tmp" || { echo "benchmark: Xvfb did not start" >&2; exit 1; }
+unset QT_LOGGING_RULES QT_MESSAGE_PATTERN
 
 # --- one start --------------------------------------------------------------------------
 # Microseconds since the epoch, from bash's own clock: no process is forked to read it,

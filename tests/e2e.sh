@@ -36,17 +36,15 @@ python=/usr/bin/python3
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 tmp=$(mktemp -d)
-xvfb_pid=
 app_pid=
+# shellcheck source=../scripts/xvfb.sh
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 cleanup() {
     if [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; then
         kill -KILL "$app_pid" 2>/dev/null || true
     fi
-    if [[ -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        kill -TERM "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_xvfb
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -66,25 +64,8 @@ readonly german_title='Haskord Gewinde & Vorschübe'
 readonly english_title='Haskord Thread Settings & Speeds'
 
 # --- X server -------------------------------------------------------------------------
-# -displayfd lets Xvfb pick a free display itself and tells its number once it accepts
-# clients, so two runs side by side never collide.
 step "starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-deadline=$((SECONDS + 5))
-while ((SECONDS < deadline)); do
-    [[ $(wc -l <"$tmp/display") -ge 1 ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-    sleep 0.1
-done
-display=$(head -n1 "$tmp/display")
-[[ $display =~ ^[0-9]+$ ]] || fail "Xvfb did not report a display within 5 s"
-export DISPLAY=":$display"
-
-# The program goes onto this X server through xcb, as on an operator's desktop.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb "$tmp" || fail "Xvfb did not start"
 
 # --- helpers --------------------------------------------------------------------------
 capture() {

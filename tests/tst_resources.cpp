@@ -19,7 +19,7 @@ private slots:
     void applicationFont();
     void catalogues_data();
     void catalogues();
-    void noCatalogueForOtherCodes();
+    void whatNoCatalogueCovers();
 };
 
 void TestResources::resourceTree_data()
@@ -146,12 +146,17 @@ void TestResources::catalogues()
     QVERIFY(translator.load(":/i18n/app_" + language + ".qm"));
     QCOMPARE(translator.language(), language);
     QCOMPARE(translator.translate(context.constData(), source.constData()), translation);
-    // The limit of the feed levers is meant to read in English everywhere.
-    QCOMPARE(translator.translate("Backend", "N/A (Max 0.8 mm/rev)"), QString());
 }
 
-void TestResources::noCatalogueForOtherCodes()
+void TestResources::whatNoCatalogueCovers()
 {
+    // The limit of the feed levers is meant to read in English everywhere.
+    for (const char *code : { "de", "en", "fr", "it" }) {
+        QTranslator translator;
+        QVERIFY(translator.load(QString(":/i18n/app_%1.qm").arg(code)));
+        QCOMPARE(translator.translate("Backend", "N/A (Max 0.8 mm/rev)"), QString());
+    }
+
     for (const char *code : { "", "xx", "DE", "es" }) {
         QTranslator translator;
         QVERIFY(!translator.load(QString(":/i18n/app_%1.qm").arg(code)));

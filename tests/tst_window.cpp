@@ -212,21 +212,24 @@ void TestWindow::threadTab_data()
     QTest::addColumn<QString>("pitch");
     QTest::addColumn<QString>("gears");
     QTest::addColumn<QString>("levers");
+    // Settings asked for by the last step: a change of thread type shows exactly one;
+    // picking the type already shown, none.
+    QTest::addColumn<int>("settingCalls");
 
-    QTest::newRow("inch") << QStringList { "type 1" } << "80" << kMetricGears << "A  Z  E   -   5  H  K";
-    QTest::newRow("module") << QStringList { "type 2" } << "0,1" << kModuleGears << "A  Z  D   -   4  H  K";
+    QTest::newRow("inch") << QStringList { "type 1" } << "80" << kMetricGears << "A  Z  E   -   5  H  K" << 1;
+    QTest::newRow("module") << QStringList { "type 2" } << "0,1" << kModuleGears << "A  Z  D   -   4  H  K" << 1;
     QTest::newRow("dp 80") << QStringList { "type 3", "pitch 80" } << "80" << kModuleGears
-                           << "A  Z  E   -   5  H  L";
+                           << "A  Z  E   -   5  H  L" << 1;
     QTest::newRow("metric 1,5") << QStringList { "pitch 1,5" } << "1,5" << kMetricGears
-                                << "A  Z  C   -   2  H  L";
+                                << "A  Z  C   -   2  H  L" << 1;
     // The first pitch of the new list reads like the one selected before: the panel must
     // still show the new thread type's setting.
     QTest::newRow("dp 80, then inch") << QStringList { "type 3", "pitch 80", "type 1" } << "80" << kMetricGears
-                                      << "A  Z  E   -   5  H  K";
+                                      << "A  Z  E   -   5  H  K" << 1;
     QTest::newRow("module 0,2, then metric") << QStringList { "type 2", "pitch 0,2", "type 0" } << "0,2"
-                                             << kMetricGears << "A  Z  D   -   4  H  K";
+                                             << kMetricGears << "A  Z  D   -   4  H  K" << 1;
     QTest::newRow("same type again keeps pitch") << QStringList { "pitch 1,5", "type 0" } << "1,5"
-                                                 << kMetricGears << "A  Z  C   -   2  H  L";
+                                                 << kMetricGears << "A  Z  C   -   2  H  L" << 0;
 }
 
 void TestWindow::threadTab()
@@ -235,6 +238,7 @@ void TestWindow::threadTab()
     QFETCH(QString, pitch);
     QFETCH(QString, gears);
     QFETCH(QString, levers);
+    QFETCH(int, settingCalls);
 
     WindowFixture &w = *m_fixture;
     QVERIFY(w.closeDisclaimer());
@@ -251,9 +255,7 @@ void TestWindow::threadTab()
             w.pick("valueCombo", index);
         }
     }
-    // A change of thread type shows exactly one setting; picking what is shown, none.
-    const bool pickedShownType = steps.size() > 1 && steps.last() == "type 0" && steps.first() == "pitch 1,5";
-    QCOMPARE(w.backend().calls("getSetting").size(), pickedShownType ? 0 : 1);
+    QCOMPARE(w.backend().calls("getSetting").size(), settingCalls);
 
     QCOMPARE(valueCombo->property("currentText").toString(), pitch);
     QCOMPARE(w.text("gearsText"), gears);

@@ -361,12 +361,9 @@ ApplicationWindow {
                                 // as a digit-group separator and would turn 2,5 into 25. The
                                 // operator means a decimal comma: commit the number the page
                                 // computes with instead.
-                                Keys.onReturnPressed: (event) => {
-                                    diameterInput.text = diameterInput.text.replace(",", ".").split(",")[0]
-                                    event.accepted = false
-                                }
-                                Keys.onEnterPressed: (event) => {
-                                    diameterInput.text = diameterInput.text.replace(",", ".").split(",")[0]
+                                Keys.onPressed: (event) => {
+                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                        diameterInput.text = diameterInput.text.replace(",", ".").split(",")[0]
                                     event.accepted = false
                                 }
                                 onTextChanged: {
@@ -403,12 +400,9 @@ ApplicationWindow {
                                 // as a digit-group separator and would turn 2,5 into 25. The
                                 // operator means a decimal comma: commit the number the page
                                 // computes with instead.
-                                Keys.onReturnPressed: (event) => {
-                                    feedInput.text = feedInput.text.replace(",", ".").split(",")[0]
-                                    event.accepted = false
-                                }
-                                Keys.onEnterPressed: (event) => {
-                                    feedInput.text = feedInput.text.replace(",", ".").split(",")[0]
+                                Keys.onPressed: (event) => {
+                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                        feedInput.text = feedInput.text.replace(",", ".").split(",")[0]
                                     event.accepted = false
                                 }
                                 onTextChanged: {
@@ -642,12 +636,9 @@ ApplicationWindow {
                                 // as a digit-group separator and would turn 2,5 into 25. The
                                 // operator means a decimal comma: commit the number the page
                                 // computes with instead.
-                                Keys.onReturnPressed: (event) => {
-                                    drillDiameterInput.text = drillDiameterInput.text.replace(",", ".").split(",")[0]
-                                    event.accepted = false
-                                }
-                                Keys.onEnterPressed: (event) => {
-                                    drillDiameterInput.text = drillDiameterInput.text.replace(",", ".").split(",")[0]
+                                Keys.onPressed: (event) => {
+                                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                        drillDiameterInput.text = drillDiameterInput.text.replace(",", ".").split(",")[0]
                                     event.accepted = false
                                 }
                                 onTextChanged: {
