@@ -39,7 +39,7 @@ private slots:
     void cleanup();
 
     void startShowsGermanResults();
-    void startCalculatesEachTabTwice();
+    void startQueriesEachTabTwice();
     void disclaimerOnlyClosesWithOk();
     void frameGeometry();
     void creationFailureExitsWithMinusOne();
@@ -121,9 +121,25 @@ void TestWindow::startShowsGermanResults()
     QCOMPARE(w.object("languageCombo")->property("currentText").toString(), QString("Deutsch"));
 }
 
-void TestWindow::startCalculatesEachTabTwice()
+void TestWindow::startQueriesEachTabTwice()
 {
     CountingBackend &backend = m_fixture->backend();
+    // The thread types exist before anything asks for pitches: once as the thread-type list
+    // selects its first entry, once more from the completion handler.
+    QStringList threadQueries;
+    for (const auto &call : backend.calls({ "getCategories", "getValuesForCategory", "getSetting" })) {
+        QStringList arguments;
+        for (const QVariant &argument : call.arguments)
+            arguments.append('"' + argument.toString() + '"');
+        threadQueries.append(call.method + '(' + arguments.join(", ") + ')');
+    }
+    const QStringList expected = {
+        "getCategories()",
+        "getValuesForCategory(\"Metric (mm)\")", "getSetting(\"Metric (mm)\", \"0,2\")",
+        "getValuesForCategory(\"Metric (mm)\")", "getSetting(\"Metric (mm)\", \"0,2\")",
+    };
+    QCOMPARE(threadQueries, expected);
+
     const auto machining = backend.calls("calculateMachiningParams");
     QCOMPARE(machining.size(), 2);
     const QVariantList startInputs = { QString("Stainless Steel"), true, 20.0, 0.15 };
@@ -584,8 +600,10 @@ void TestWindow::languageSwitch()
     w.typeInto("diameterInput", "30");
     w.typeInto("feedInput", "0");
     setDrilling(1, true, "10");
+    w.backend().clearCalls();
 
     w.pick("languageCombo", language);
+    QCOMPARE(w.backend().calls("getCategories").size(), 0);
 
     QCOMPARE(w.window()->title(), title);
     QCOMPARE(w.object("categoryCombo")->property("currentText").toString(), QString("Module (pi*m)"));

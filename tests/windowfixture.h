@@ -25,6 +25,16 @@ public:
         QVariantList arguments;
     };
 
+    Q_INVOKABLE QStringList getCategories()
+    {
+        m_calls.append({ "getCategories", QVariantList() });
+        return Backend::getCategories();
+    }
+    Q_INVOKABLE QStringList getValuesForCategory(const QString &category)
+    {
+        m_calls.append({ "getValuesForCategory", { category } });
+        return Backend::getValuesForCategory(category);
+    }
     Q_INVOKABLE QVariantMap getSetting(const QString &category, const QString &value)
     {
         m_calls.append({ "getSetting", { category, value } });
@@ -42,11 +52,12 @@ public:
         return Backend::calculateDrillingParams(material, isCobalt, diameter);
     }
 
-    QList<Call> calls(const QString &method) const
+    QList<Call> calls(const QString &method) const { return calls(QStringList { method }); }
+    QList<Call> calls(const QStringList &methods) const
     {
         QList<Call> matching;
         for (const Call &call : m_calls) {
-            if (call.method == method)
+            if (methods.contains(call.method))
                 matching.append(call);
         }
         return matching;

@@ -181,11 +181,12 @@ ApplicationWindow {
                                 ComboBox {
                                     id: categoryCombo
 
+                                    // Fetched once: a retranslation re-evaluates only the
+                                    // bindings that hold translated texts, so the selection
+                                    // stays across language switches.
+                                    model: backend.getCategories()
                                     Layout.preferredWidth: 200
 
-                                    // Assigned, not bound: the thread types are fetched once,
-                                    // and a retranslation must not reset the selection.
-                                    Component.onCompleted: model = backend.getCategories()
                                     onCurrentTextChanged: window.updateValues()
                                 }
                             }
