@@ -341,6 +341,10 @@ void TestBackend::drilling_data()
     QTest::newRow("mild HSS 10") << "Mild Steel" << false << 10.0 << "25.0" << "796";
     QTest::newRow("mild cobalt 10") << "Mild Steel" << true << 10.0 << "32.5" << "1035";
     QTest::newRow("brass cobalt 12") << "Brass" << true << 12.0 << "52.0" << "1379";
+    QTest::newRow("brass HSS 10") << "Brass" << false << 10.0 << "40.0" << "1273";
+    QTest::newRow("stainless cobalt 10") << "Stainless Steel" << true << 10.0 << "13.0" << "414";
+    QTest::newRow("cast iron cobalt 10") << "Cast Iron" << true << 10.0 << "26.0" << "828";
+    QTest::newRow("aluminum cobalt 20") << "Aluminum" << true << 20.0 << "78.0" << "1241";
     QTest::newRow("cast iron HSS 3") << "Cast Iron" << false << 3.0 << "20.0" << "2122";
     QTest::newRow("aluminum cobalt 5, bounded") << "Aluminum" << true << 5.0 << "78.0" << "2800";
     QTest::newRow("2799.56 rounds to ceiling") << "Aluminum" << false << 6.822 << "60.0" << "2800";
@@ -398,6 +402,16 @@ void TestBackend::turning_data()
                                   << "AZC 4HM" << "1.0 - 2.5 mm" << "> 0.3 mm (Avoid work-hardening!)";
     QTest::newRow("mild HSS") << "Mild Steel" << false << 50.0 << 0.1 << 30.0 << 191 << 19 << "AZC 3HL"
                               << "1.0 - 3.0 mm" << usual;
+    QTest::newRow("aluminum HSS") << "Aluminum" << false << 50.0 << 0.1 << 100.0 << 637 << 64 << "AZC 3HL"
+                                  << "2.0 - 4.0 mm" << usual;
+    QTest::newRow("aluminum carbide") << "Aluminum" << true << 50.0 << 0.1 << 300.0 << 1910 << 191 << "AZC 3HL"
+                                      << "2.0 - 4.0 mm" << usual;
+    QTest::newRow("brass HSS") << "Brass" << false << 50.0 << 0.1 << 60.0 << 382 << 38 << "AZC 3HL"
+                               << "1.5 - 3.0 mm" << usual;
+    QTest::newRow("stainless HSS") << "Stainless Steel" << false << 50.0 << 0.1 << 20.0 << 127 << 13 << "AZC 3HL"
+                                   << "1.0 - 2.5 mm" << "> 0.3 mm (Avoid work-hardening!)";
+    QTest::newRow("cast iron carbide") << "Cast Iron" << true << 50.0 << 0.1 << 100.0 << 637 << 64 << "AZC 3HL"
+                                       << "1.0 - 3.0 mm" << usual;
     QTest::newRow("bounded before feed rate") << "Aluminum" << true << 10.0 << 0.2 << 300.0 << 2800 << 560
                                               << "AZC 3HM" << "2.0 - 4.0 mm" << usual;
     QTest::newRow("636.5 rounds up") << "Mild Steel" << true << 30.0 << 0.5 << 120.0 << 1273 << 637
