@@ -16,9 +16,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-10}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [runs]" >&2; exit 2; }
 
-for tool in Xvfb cmake awk; do
-    command -v "$tool" >/dev/null || { echo "benchmark: '$tool' is missing" >&2; exit 1; }
-done
+scripts/install-deps.sh
 
 # --- the program, built from the current tree ------------------------------------------
 if [[ ! -f build/CMakeCache.txt ]]; then
