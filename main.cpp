@@ -12,16 +12,8 @@
 #include <QTranslator>
 #include <QUrl>
 
-// Generated with the QML module "AppUI", which is built as a static library.
-void qml_register_types_AppUI();
-
 int main(int argc, char *argv[])
 {
-    // Nothing calls the module's type registration, so the linker would leave it out of the
-    // static library; this reference keeps it, and "AppUI" registers itself before main().
-    volatile auto moduleRegistration = &qml_register_types_AppUI;
-    Q_UNUSED(moduleRegistration);
-
     QGuiApplication app(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/AppUI/assets/icon.png")));
 

@@ -6,6 +6,17 @@
 #include <QQmlApplicationEngine>
 #include <QTranslator>
 
+// Generated with the QML module "AppUI".
+void qml_register_types_AppUI();
+
+// "AppUI" is a static library that no code calls into, and a linker takes an object out of
+// a static library only for a symbol that something asks for: without this reference the
+// module would never register itself. Here it reaches every executable that links the
+// start-up pieces, the program and the window tests alike; the module's own static
+// initialisation then registers it before main().
+extern void (*const appUiRegistration)();
+void (*const appUiRegistration)() = &qml_register_types_AppUI;
+
 void installCatalogue(QCoreApplication &app, QTranslator &translator, const QString &langCode)
 {
     if (translator.load(QStringLiteral(":/i18n/app_") + langCode + QStringLiteral(".qm")))

@@ -8,6 +8,8 @@ packages=(
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-templates
     qml6-module-qtqml-workerscript qml6-module-qttest
+    # The tests ask the QML engine for the compiled document through its private interface
+    qt6-declarative-private-dev
     # End-to-end run on a real X server, its screenshots, and the Windows resource check
     xvfb xauth xdotool imagemagick python3-xlib binutils-mingw-w64-x86-64
 )
@@ -21,11 +23,15 @@ done
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo_cmd=(sudo)
+    if [[ $(id -u) -eq 0 ]]; then
+        # Root is CI or a fresh machine, where nobody may be there to answer a question.
+        apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get)
+    else
+        # A sudo rule may allow apt-get and nothing else: then sudo refuses env as well as a
+        # variable set on its command line. A person is at the keyboard in that case, so the
+        # plain command, with whatever questions it asks, is the one to run.
+        apt_get=(sudo apt-get)
     fi
-    # Through env, because sudo drops the caller's environment.
-    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    "${apt_get[@]}" update
+    "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
 fi

@@ -4,6 +4,9 @@
 #include <QResource>
 #include <QTest>
 #include <QTranslator>
+#include <QUrl>
+
+#include <private/qqmlmetatype_p.h>
 
 // What the program carries inside its executable: the module file, the document and
 // assets, and the four catalogues with every message in every language.
@@ -15,6 +18,7 @@ private slots:
     void resourceTree_data();
     void resourceTree();
     void moduleFile();
+    void compiledDocument();
     void pictures();
     void applicationFont();
     void catalogues_data();
@@ -55,6 +59,20 @@ void TestResources::moduleFile()
     QFile qmldir(":/AppUI/qmldir");
     QVERIFY(qmldir.open(QIODevice::ReadOnly));
     QCOMPARE(qmldir.readAll(), QByteArray("module AppUI\ntypeinfo appMardovex.qmltypes\nprefer :/AppUI/\n\n"));
+}
+
+void TestResources::compiledDocument()
+{
+    // The engine asks this lookup before it reads a document's text. The unit must answer
+    // for the URL the program loads, so that no start compiles the document from its text,
+    // and must carry native code for the bindings the compiler could type.
+    QQmlMetaType::CachedUnitLookupError error = QQmlMetaType::CachedUnitLookupError::NoUnitFound;
+    const QQmlPrivate::CachedQmlUnit *unit =
+            QQmlMetaType::findCachedCompilationUnit(QUrl("qrc:/AppUI/ui/main.qml"), &error);
+    QCOMPARE(error, QQmlMetaType::CachedUnitLookupError::NoError);
+    QVERIFY(unit);
+    QVERIFY(unit->aotCompiledFunctions);
+    QVERIFY(unit->aotCompiledFunctions[0].functionPtr);
 }
 
 void TestResources::pictures()

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@ private slots:
     void disclaimerOnlyClosesWithOk();
     void frameGeometry();
     void creationFailureExitsWithMinusOne();
+    void moduleRegistered();
 
     void threadTab_data();
     void threadTab();
@@ -219,6 +221,17 @@ void TestWindow::creationFailureExitsWithMinusOne()
     WindowFixture fixture(QUrl::fromLocalFile(broken.fileName()));
     QCOMPARE(fixture.window(), nullptr);
     QCOMPARE(QCoreApplication::exec(), -1);
+}
+
+void TestWindow::moduleRegistered()
+{
+    // The document never imports its own module, so only an import by name shows whether
+    // "AppUI" reached the type registry; without the registration the engine reports the
+    // module as not installed.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import AppUI\nimport QtQuick\nItem {}\n", QUrl());
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
 }
 
 void TestWindow::threadTab_data()
